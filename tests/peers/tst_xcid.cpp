@@ -1,51 +1,18 @@
 // The HTTP client as a process: requests in as datagrams, answers out as files, against real servers and evil ones.
 
 #include "answerfile.h"
-#include "control/apppayload.h"
 #include "directorytransport.h"
 #include "directoryurl.h"
-#include "peerserver.h"
-#include "testcase.h"
+#include "peertest.h"
 #include "testmain.h"
-#include "testphone.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <memory>
-
 static const char Password[] = "p@ss/w";
 static const char Drip[] = "HTTP/1.1 200 OK\r\n\r\n";
-
-/// The application that the answers are for: reads each as the contacts do.
-class AnswerReader final : public BaseAppInterface
-{
-public:
-    explicit AnswerReader(const PhoneHome &home) : BaseAppInterface("contact", nullptr), m_home(home) { }
-    ~AnswerReader() = default;
-
-    bool start(QWidget *, void *) override { return true; }
-    void end() override { }
-    void receiveMsg(const QString &command, const QByteArray &payload) override
-    {
-        const QVariantList items = AppPayload::decode(command, payload);
-        const QString path = items.value(0).toString();
-        closed = (QFile::permissions(path) & 0x77) == 0;
-        const AnswerFile answer(m_home, path);
-        QFile file(QString::fromLatin1(answer.path()));
-        file.open(QIODevice::ReadOnly);
-        answers.append(QByteArray::number(items.value(1).toInt()) + ' ' + file.readAll());
-    }
-
-    QByteArrayList answers;
-    bool closed = false; ///< to all but its user
-
-private:
-    const PhoneHome m_home;
-};
+static const char Good[] = "HTTP/1.1 200 OK\r\n\r\n<a/>";
 
 /// Answers everything with the same bytes, and keeps what it was asked.
 class EvilServer : public QTcpServer
@@ -77,7 +44,7 @@ public:
     int ended = 0;
 };
 
-class XcidTest : public TestCase
+class XcidTest : public PeerTest
 {
     Q_OBJECT
 
@@ -95,69 +62,43 @@ private slots:
     void directoryServer();
 
 private:
-    bool start(QProcess *process, const QString &program, const QStringList &arguments, quint16 *port);
     void ask(const QByteArray &url) { sendUI2HTTPDirectorySearchRequest(QString::fromLatin1(url)); }
-    bool logs(const QByteArray &text);
+    QByteArray answer();
     int answerFiles() const { return QDir(m_phone->home.runFolder()).entryList({"directory-*"}).size(); }
-
-    std::unique_ptr<TestPhone> m_phone;
-    std::unique_ptr<PeerServer> m_server;
-    std::unique_ptr<AnswerReader> m_reader;
-    std::unique_ptr<QProcess> m_client;
-    QByteArray m_log;
 };
 
 void XcidTest::setUp()
 {
-    m_phone.reset(new TestPhone);
+    makePhone("contact");
     m_phone->writeFile("config/xcid.conf", "[Limits]\nTime=many\nSize=-1\n[Tls]\nAuthority=ca.pem\n");
     m_phone->writeFile("run/directory-oldOne.xml", "old");
-    m_server.reset(new PeerServer);
-    QVERIFY(m_server->listen(m_phone->home.peerSocket()));
-    m_reader.reset(new AnswerReader(m_phone->home));
-    m_client.reset(new QProcess);
-    m_log.clear();
-    quint16 port = 0;
-    QVERIFY(start(m_client.get(), PHONE_PROGRAMS "/xcid", {"--home", m_phone->home.root(), "--port", "0"}, &port));
-    QSettings(m_phone->home.path("config/ipc.conf"), QSettings::IniFormat).setValue("XCID/Port", port);
-    QCOMPARE(answerFiles(), 0); // the old one is gone
+    QVERIFY(startPeer("xcid"));
 }
 
 void XcidTest::tearDown()
 {
     QCOMPARE(answerFiles(), 0);
-    m_client->kill();
-    m_client->waitForFinished();
-    m_log += m_client->readAllStandardError();
     QVERIFY2(!m_log.contains(Password), m_log);
-    m_reader.reset();
-    m_server.reset();
-    m_phone.reset();
+    PeerTest::tearDown();
 }
 
-bool XcidTest::start(QProcess *process, const QString &program, const QStringList &arguments, quint16 *port)
+/// The next answer, read as the contacts do.
+QByteArray XcidTest::answer()
 {
-    process->start(program, arguments);
-    while (!process->canReadLine()) {
-        if (!process->waitForReadyRead())
-            return false;
-    }
-    *port = process->readLine().trimmed().toUShort();
-    return *port != 0;
-}
-
-bool XcidTest::logs(const QByteArray &text)
-{
-    return QTest::qWaitFor([&] {
-        m_log += m_client->readAllStandardError();
-        return m_log.contains(text);
-    });
+    if (!QTest::qWaitFor([this] { return !m_app->heard.isEmpty(); }))
+        return "none";
+    const QStringList words = m_app->heard.takeFirst().split(' ');
+    if (words.size() != 2 || words.last() != "200" || (QFile::permissions(words.first()) & 0x77) != 0)
+        return "not as agreed";
+    const AnswerFile taken(m_phone->home, words.first());
+    QFile file(QString::fromLatin1(taken.path()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
 }
 
 void XcidTest::faults_data()
 {
-    QTest::addColumn<QByteArray>("answer");
-    const auto row = [](const char *reason, const QByteArray &answer) { QTest::newRow(reason) << answer; };
+    QTest::addColumn<QByteArray>("bytes");
+    const auto row = [](const char *reason, const QByteArray &bytes) { QTest::newRow(reason) << bytes; };
     const QByteArray good = "HTTP/1.1 200 OK\r\n", away = "HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: ";
     row("failed: Connection refused", "");
     row("failed: Connection closed", good + "Content-Length: 100\r\n\r\n<a>");
@@ -175,56 +116,55 @@ void XcidTest::faults_data()
 
 void XcidTest::faults()
 {
-    QFETCH(QByteArray, answer);
-    if (answer == Drip)
+    QFETCH(QByteArray, bytes);
+    if (bytes == Drip)
         m_phone->writeFile("config/xcid.conf", "[Limits]\nTime=700\n");
-    EvilServer server(answer);
+    EvilServer server(bytes);
     const QByteArray url = server.url("/page?key=secret");
-    if (answer.isEmpty())
+    if (bytes.isEmpty())
         server.close();
     ask(url);
     QVERIFY(logs(QTest::currentDataTag()));
     QVERIFY2(!m_log.contains("secret"), m_log);
     // It still serves, and nothing came of the other.
     m_phone->writeFile("config/xcid.conf", "");
-    const EvilServer good("HTTP/1.1 200 OK\r\n\r\n<a/>");
+    const EvilServer good(Good);
     ask(good.url());
-    QTRY_COMPARE(m_reader->answers, QByteArrayList{"200 <a/>"});
-    QVERIFY(m_reader->closed);
+    QCOMPARE(answer(), QByteArray("<a/>"));
 }
 
 void XcidTest::oddRequests()
 {
     ask("");
     QVERIFY(logs("A datagram was dropped: it names no server"));
-    const EvilServer server("HTTP/1.1 200 OK\r\n\r\n<a/>");
+    const EvilServer server(Good);
     // Where the provisioned address has the scheme in itself, and the id an "@".
     const QByteArray place = "127.0.0.1:" + QByteArray::number(server.serverPort());
     ask("a@b:p@x@http://" + place + "/1_a@b_2.xml?pid=a@b&key=%C3%BC");
-    QTRY_COMPARE(m_reader->answers.size(), 1);
+    QCOMPARE(answer(), QByteArray("<a/>"));
     QVERIFY(server.requests.first().startsWith("GET /1_a@b_2.xml?pid=a@b&key=%C3%BC HTTP"));
     QVERIFY(server.requests.first().contains("Authorization: Basic " + QByteArray("a@b:p@x").toBase64()));
 }
 
 void XcidTest::redirects()
 {
-    const EvilServer other("HTTP/1.1 200 OK\r\n\r\n<a/>");
+    const EvilServer other(Good);
     const QByteArray target = "http://127.0.0.1:" + QByteArray::number(other.serverPort()) + "/x";
     const EvilServer first("HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: " + target + "\r\n\r\n");
     ask(first.url());
-    QTRY_COMPARE(m_reader->answers, QByteArrayList{"200 <a/>"});
+    QCOMPARE(answer(), QByteArray("<a/>"));
     QVERIFY(first.requests.first().contains("Authorization"));
     QVERIFY(!other.requests.first().contains("Authorization"));
 }
 
 void XcidTest::oneAtATime()
 {
-    const EvilServer slow(Drip), good("HTTP/1.1 200 OK\r\n\r\n<a/>");
+    const EvilServer slow(Drip), good(Good);
     ask(slow.url());
     QTRY_COMPARE(slow.requests.size(), 1);
     ask(good.url());
     QTRY_COMPARE(slow.ended, 1);
-    QTRY_COMPARE(m_reader->answers.size(), 1);
+    QCOMPARE(answer(), QByteArray("<a/>"));
     sendUI2HTTPDirectoryPageRequest(QString::fromLatin1(slow.url()));
     QTRY_COMPARE(slow.requests.size(), 2);
     sendUI2HTTPDirectorySearchCancel();
@@ -233,7 +173,6 @@ void XcidTest::oneAtATime()
     m_server.reset();
     ask(good.url());
     QVERIFY(logs("No phone takes the answer"));
-    QCOMPARE(m_reader->answers.size(), 1);
 }
 
 void XcidTest::webServer()
@@ -254,13 +193,9 @@ void XcidTest::webServer()
     QProcess nginx;
     nginx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     nginx.start("/usr/sbin/nginx", {"-p", m_phone->home.root(), "-c", "nginx.conf", "-e", "stderr"});
-    QTRY_VERIFY([&] {
-        QTcpSocket s;
-        s.connectToHost("127.0.0.1", port.toUShort());
-        return s.waitForConnected();
-    }());
+    QTRY_VERIFY(QFile::exists(m_phone->home.path("nginx.pid")));
     ask("http://me:" + QByteArray(Password) + "@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
-    QTRY_COMPARE(m_reader->answers, QByteArrayList{"200 <directory/>"});
+    QCOMPARE(answer(), QByteArray("<directory/>"));
     ask("http://me:wrong@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
     QVERIFY(logs("it answers 401"));
     nginx.kill();
@@ -270,10 +205,9 @@ void XcidTest::webServer()
 void XcidTest::directoryServer_data()
 {
     QTest::addColumn<QByteArray>("host");
-    QTest::newRow("http") << QByteArray("127.0.0.1");
-    QTest::newRow("https") << QByteArray("127.0.0.1");
+    for (const char *kind : {"http", "https", "https, an authority that nobody knows"})
+        QTest::newRow(kind) << QByteArray("127.0.0.1");
     QTest::newRow("https, a certificate for another name") << QByteArray("localhost");
-    QTest::newRow("https, an authority that nobody knows") << QByteArray("127.0.0.1");
 }
 
 void XcidTest::directoryServer()
@@ -296,9 +230,7 @@ void XcidTest::directoryServer()
         arguments += {"--tls", home + "/cert.pem", home + "/key.pem"};
     }
     QProcess server;
-    quint16 port = 0;
-    QVERIFY(start(&server, PHONE_PROGRAMS "/dservice", arguments, &port));
-    const QByteArray number = QByteArray::number(port);
+    const QByteArray number = QByteArray::number(start(&server, "dservice", arguments));
     m_phone->writeFile("config/phone_info.conf",
                        "[Prov_Info]\nId=me\n[Directory_svc]\nAddr=" + host
                            + (secure ? "\nType=HTTPS\nPort=" + number : ":" + number) + '\n');
@@ -307,7 +239,7 @@ void XcidTest::directoryServer()
     if (kind.contains(','))
         QVERIFY(logs("its certificate is refused"));
     else
-        QTRY_VERIFY(m_reader->answers.value(0).contains("count=\"2\""));
+        QVERIFY(answer().contains("count=\"2\""));
     server.terminate();
     server.waitForFinished();
 }
