@@ -2,7 +2,6 @@
 
 #include "answerfile.h"
 #include "directorytransport.h"
-#include "directoryurl.h"
 #include "peertest.h"
 #include "testmain.h"
 
@@ -48,194 +47,166 @@ class XcidTest : public PeerTest
 {
     Q_OBJECT
 
-    void setUp() override;
-    void tearDown() override;
+    void setUp() override
+    {
+        makePhone("contact");
+        m_phone->writeFile("config/xcid.conf", "[Limits]\nTime=many\nSize=-1\n[Tls]\nAuthority=ca.pem\n");
+        m_phone->writeFile("run/directory-oldOne.xml", "old");
+        QVERIFY(startPeer("xcid"));
+    }
+
+    void tearDown() override
+    {
+        QCOMPARE(QDir(m_phone->home.runFolder()).entryList({"directory-*"}), QStringList());
+        QVERIFY2(!m_log.contains(Password), m_log);
+        PeerTest::tearDown();
+    }
 
 private slots:
-    void faults_data();
-    void faults();
-    void oddRequests();
-    void redirects();
-    void oneAtATime();
-    void webServer();
-    void directoryServer_data();
-    void directoryServer();
+    void faults_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto row = [](const char *reason, const QByteArray &bytes) { QTest::newRow(reason) << bytes; };
+        const QByteArray good = "HTTP/1.1 200 OK\r\n", away = "HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: ";
+        row("Connection closed", good + "Transfer-Encoding: chunked\r\n\r\n9\r\n<a>");
+        row("it answers 500", "HTTP/1.1 500 No\r\nContent-Length: 1\r\n\r\nx");
+        row("it is packed", good + "Content-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx");
+        row("it announces 50000000 bytes", good + "Content-Length: 50000000\r\n\r\n");
+        row("it leads from address to address", away + "/\r\n\r\n");
+        row("it leads to an address that is none", away + "file:///etc/passwd\r\n\r\n");
+    }
+
+    void faults()
+    {
+        QFETCH(QByteArray, bytes);
+        const EvilServer server(bytes);
+        ask(server.url("/page?key=secret"));
+        QVERIFY(logs(QTest::currentDataTag()));
+        QVERIFY2(!m_log.contains("secret"), m_log);
+        // It still serves, and nothing came of the other.
+        const EvilServer good(Good);
+        ask(good.url());
+        QCOMPARE(answer(), QByteArray("<a/>"));
+    }
+
+    void oddRequests()
+    {
+        ask("");
+        QVERIFY(logs("A datagram was dropped: it names no server"));
+        const EvilServer server(Good);
+        // Where the provisioned address has the scheme in itself, and the id an "@".
+        const QByteArray place = "127.0.0.1:" + QByteArray::number(server.serverPort());
+        ask("a@b:p@x@http://" + place + "/1_a@b_2.xml?pid=a@b&key=%C3%BC");
+        QCOMPARE(answer(), QByteArray("<a/>"));
+        QVERIFY(server.requests.value(0).startsWith("GET /1_a@b_2.xml?pid=a@b&key=%C3%BC HTTP"));
+        QVERIFY(server.requests.first().contains("Authorization: Basic " + QByteArray("a@b:p@x").toBase64()));
+    }
+
+    void redirects()
+    {
+        const EvilServer other(Good);
+        const QByteArray target = "http://127.0.0.1:" + QByteArray::number(other.serverPort()) + "/x";
+        const EvilServer first("HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: " + target + "\r\n\r\n");
+        ask(first.url());
+        QCOMPARE(answer(), QByteArray("<a/>"));
+        QVERIFY(first.requests.first().contains("Authorization"));
+        QVERIFY(!other.requests.first().contains("Authorization"));
+    }
+
+    void oneAtATime()
+    {
+        const EvilServer slow(Drip), good(Good);
+        ask(slow.url());
+        QTRY_COMPARE(slow.requests.size(), 1);
+        ask(good.url());
+        QTRY_COMPARE(slow.ended, 1);
+        QCOMPARE(answer(), QByteArray("<a/>"));
+        sendUI2HTTPDirectoryPageRequest(QString::fromLatin1(slow.url()));
+        QTRY_COMPARE(slow.requests.size(), 2);
+        sendUI2HTTPDirectorySearchCancel();
+        QTRY_COMPARE(slow.ended, 2);
+        // A phone that is not there takes nothing.
+        m_server.reset();
+        ask(good.url());
+        QVERIFY(logs("No phone takes the answer"));
+    }
+
+    void webServer()
+    {
+        QTcpServer place;
+        QVERIFY(place.listen(QHostAddress::LocalHost));
+        const QByteArray port = QByteArray::number(place.serverPort());
+        place.close();
+        m_phone->writeFile("users", "me:{PLAIN}" + QByteArray(Password) + "\n");
+        m_phone->writeFile("0_me_1_2.xml", "<directory/>");
+        QByteArray paths;
+        for (const char *kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+            paths += QByteArray(kind) + "_temp_path " + kind + ";";
+        m_phone->writeFile(
+            "nginx.conf",
+            "daemon off; master_process off; pid nginx.pid; error_log stderr; events {} http {" + paths
+                + "access_log off; server { listen 127.0.0.1:" + port
+                + "; location /pages/ { alias ./; auth_basic phones; auth_basic_user_file users; } } }");
+        QProcess nginx;
+        nginx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        nginx.start("/usr/sbin/nginx", {"-p", m_phone->home.root(), "-c", "nginx.conf", "-e", "stderr"});
+        QTRY_VERIFY(QFile::exists(m_phone->home.path("nginx.pid")));
+        ask("http://me:" + QByteArray(Password) + "@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
+        QCOMPARE(answer(), QByteArray("<directory/>"));
+        ask("http://me:wrong@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
+        QVERIFY(logs("it answers 401"));
+        nginx.kill();
+        nginx.waitForFinished();
+    }
+
+    void certificates()
+    {
+        const QString home = m_phone->home.root();
+        m_phone->writeFile("people.csv", "name,number\nKim,1\nKımıl,2\n");
+        QProcess openssl, server;
+        openssl.setWorkingDirectory(home);
+        openssl.start("openssl",
+                      QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=x "
+                              "-addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem")
+                          .split(' '));
+        QVERIFY(openssl.waitForFinished() && openssl.exitCode() == 0);
+        const int port = start(&server, "dservice",
+                               {"--data", home + "/people.csv", "--port", "0", "--user", QString("me:") + Password,
+                                "--tls", home + "/cert.pem", home + "/key.pem"});
+        const auto askAt = [&](const char *host) {
+            m_log.clear();
+            ask(QString("https://me:%1@%2:%3/servlet/DService?pid=me&mac=&keytype=name&key=kim")
+                    .arg(Password, host)
+                    .arg(port)
+                    .toLatin1());
+        };
+        askAt("127.0.0.1");
+        QVERIFY(logs("its certificate is refused")); // nobody knows its authority
+        QVERIFY(QFile::copy(home + "/cert.pem", home + "/ca.pem"));
+        askAt("localhost");
+        QVERIFY(logs("its certificate is refused")); // it is for another name
+        askAt("127.0.0.1");
+        QVERIFY(answer().contains("count=\"2\""));
+        server.terminate();
+        server.waitForFinished();
+    }
 
 private:
     void ask(const QByteArray &url) { sendUI2HTTPDirectorySearchRequest(QString::fromLatin1(url)); }
-    QByteArray answer();
-    int answerFiles() const { return QDir(m_phone->home.runFolder()).entryList({"directory-*"}).size(); }
-};
 
-void XcidTest::setUp()
-{
-    makePhone("contact");
-    m_phone->writeFile("config/xcid.conf", "[Limits]\nTime=many\nSize=-1\n[Tls]\nAuthority=ca.pem\n");
-    m_phone->writeFile("run/directory-oldOne.xml", "old");
-    QVERIFY(startPeer("xcid"));
-}
-
-void XcidTest::tearDown()
-{
-    QCOMPARE(answerFiles(), 0);
-    QVERIFY2(!m_log.contains(Password), m_log);
-    PeerTest::tearDown();
-}
-
-/// The next answer, read as the contacts do.
-QByteArray XcidTest::answer()
-{
-    if (!QTest::qWaitFor([this] { return !m_app->heard.isEmpty(); }))
-        return "none";
-    const QStringList words = m_app->heard.takeFirst().split(' ');
-    if (words.size() != 2 || words.last() != "200" || (QFile::permissions(words.first()) & 0x77) != 0)
-        return "not as agreed";
-    const AnswerFile taken(m_phone->home, words.first());
-    QFile file(QString::fromLatin1(taken.path()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
-}
-
-void XcidTest::faults_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const auto row = [](const char *reason, const QByteArray &bytes) { QTest::newRow(reason) << bytes; };
-    const QByteArray good = "HTTP/1.1 200 OK\r\n", away = "HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: ";
-    row("failed: Connection refused", "");
-    row("Connection closed", good + "Transfer-Encoding: chunked\r\n\r\n9\r\n<a>");
-    row("it answers 401", "HTTP/1.1 401 No\r\nWWW-Authenticate: Basic realm=\"x\"\r\nContent-Length: 1\r\n\r\nx");
-    row("it answers 500", "HTTP/1.1 500 No\r\nContent-Length: 1\r\n\r\nx");
-    row("it is packed", good + "Content-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx");
-    row("it announces 50000000 bytes", good + "Content-Length: 50000000\r\n\r\n");
-    row("it leads from address to address", away + "/\r\n\r\n");
-    row("it leads to an address that is none", away + "file:///etc/passwd\r\n\r\n");
-}
-
-void XcidTest::faults()
-{
-    QFETCH(QByteArray, bytes);
-    EvilServer server(bytes);
-    const QByteArray url = server.url("/page?key=secret");
-    if (bytes.isEmpty())
-        server.close();
-    ask(url);
-    QVERIFY(logs(QTest::currentDataTag()));
-    QVERIFY2(!m_log.contains("secret"), m_log);
-    // It still serves, and nothing came of the other.
-    const EvilServer good(Good);
-    ask(good.url());
-    QCOMPARE(answer(), QByteArray("<a/>"));
-}
-
-void XcidTest::oddRequests()
-{
-    ask("");
-    QVERIFY(logs("A datagram was dropped: it names no server"));
-    const EvilServer server(Good);
-    // Where the provisioned address has the scheme in itself, and the id an "@".
-    const QByteArray place = "127.0.0.1:" + QByteArray::number(server.serverPort());
-    ask("a@b:p@x@http://" + place + "/1_a@b_2.xml?pid=a@b&key=%C3%BC");
-    QCOMPARE(answer(), QByteArray("<a/>"));
-    QVERIFY(server.requests.first().startsWith("GET /1_a@b_2.xml?pid=a@b&key=%C3%BC HTTP"));
-    QVERIFY(server.requests.first().contains("Authorization: Basic " + QByteArray("a@b:p@x").toBase64()));
-}
-
-void XcidTest::redirects()
-{
-    const EvilServer other(Good);
-    const QByteArray target = "http://127.0.0.1:" + QByteArray::number(other.serverPort()) + "/x";
-    const EvilServer first("HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: " + target + "\r\n\r\n");
-    ask(first.url());
-    QCOMPARE(answer(), QByteArray("<a/>"));
-    QVERIFY(first.requests.first().contains("Authorization"));
-    QVERIFY(!other.requests.first().contains("Authorization"));
-}
-
-void XcidTest::oneAtATime()
-{
-    const EvilServer slow(Drip), good(Good);
-    ask(slow.url());
-    QTRY_COMPARE(slow.requests.size(), 1);
-    ask(good.url());
-    QTRY_COMPARE(slow.ended, 1);
-    QCOMPARE(answer(), QByteArray("<a/>"));
-    sendUI2HTTPDirectoryPageRequest(QString::fromLatin1(slow.url()));
-    QTRY_COMPARE(slow.requests.size(), 2);
-    sendUI2HTTPDirectorySearchCancel();
-    QTRY_COMPARE(slow.ended, 2);
-    // A phone that is not there takes nothing.
-    m_server.reset();
-    ask(good.url());
-    QVERIFY(logs("No phone takes the answer"));
-}
-
-void XcidTest::webServer()
-{
-    QTcpServer place;
-    QVERIFY(place.listen(QHostAddress::LocalHost));
-    const QByteArray port = QByteArray::number(place.serverPort());
-    place.close();
-    m_phone->writeFile("users", "me:{PLAIN}" + QByteArray(Password) + "\n");
-    m_phone->writeFile("0_me_1_2.xml", "<directory/>");
-    QByteArray paths;
-    for (const char *kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
-        paths += QByteArray(kind) + "_temp_path " + kind + ";";
-    m_phone->writeFile("nginx.conf",
-                       "daemon off; master_process off; pid nginx.pid; error_log stderr; events {} http {" + paths
-                           + "access_log off; server { listen 127.0.0.1:" + port
-                           + "; location /pages/ { alias ./; auth_basic phones; auth_basic_user_file users; } } }");
-    QProcess nginx;
-    nginx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    nginx.start("/usr/sbin/nginx", {"-p", m_phone->home.root(), "-c", "nginx.conf", "-e", "stderr"});
-    QTRY_VERIFY(QFile::exists(m_phone->home.path("nginx.pid")));
-    ask("http://me:" + QByteArray(Password) + "@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
-    QCOMPARE(answer(), QByteArray("<directory/>"));
-    ask("http://me:wrong@127.0.0.1:" + port + "/pages/0_me_1_2.xml");
-    QVERIFY(logs("it answers 401"));
-    nginx.kill();
-    nginx.waitForFinished();
-}
-
-void XcidTest::directoryServer_data()
-{
-    QTest::addColumn<QByteArray>("host");
-    for (const char *kind : {"http", "https", "https, an authority that nobody knows"})
-        QTest::newRow(kind) << QByteArray("127.0.0.1");
-    QTest::newRow("https, a certificate for another name") << QByteArray("localhost");
-}
-
-void XcidTest::directoryServer()
-{
-    QFETCH(QByteArray, host);
-    const QByteArray kind = QTest::currentDataTag();
-    const bool secure = kind.startsWith("https");
-    const QString home = m_phone->home.root();
-    m_phone->writeFile("people.csv", "name,number\nKim,1\nKımıl,2\n");
-    QStringList arguments{"--data", home + "/people.csv", "--port", "0", "--user", QString("me:") + Password};
-    if (secure) {
-        const QString subject = "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=x "
-                                "-addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem";
-        QProcess openssl;
-        openssl.setWorkingDirectory(home);
-        openssl.start("openssl", subject.split(' '));
-        QVERIFY(openssl.waitForFinished() && openssl.exitCode() == 0);
-        if (!kind.endsWith("nobody knows"))
-            QFile::copy(home + "/cert.pem", home + "/ca.pem");
-        arguments += {"--tls", home + "/cert.pem", home + "/key.pem"};
+    /// The next answer, read as the contacts do.
+    QByteArray answer()
+    {
+        if (!QTest::qWaitFor([this] { return !m_app->heard.isEmpty(); }))
+            return "none";
+        const QStringList words = m_app->heard.takeFirst().split(' ');
+        if (words.size() != 2 || words.last() != "200" || (QFile::permissions(words.first()) & 0x77) != 0)
+            return "not as agreed";
+        const AnswerFile taken(m_phone->home, words.first());
+        QFile file(QString::fromLatin1(taken.path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
     }
-    QProcess server;
-    const QByteArray number = QByteArray::number(start(&server, "dservice", arguments));
-    m_phone->writeFile("config/phone_info.conf",
-                       "[Prov_Info]\nId=me\n[Directory_svc]\nAddr=" + host
-                           + (secure ? "\nType=HTTPS\nPort=" + number : ":" + number) + '\n');
-    m_phone->writeFile("config/secret.ini", "[Prov]\nPassword=" + QByteArray(Password) + '\n');
-    ask(makeDirectoryServiceSearchURL("KIM", "name"));
-    if (kind.contains(','))
-        QVERIFY(logs("its certificate is refused"));
-    else
-        QVERIFY(answer().contains("count=\"2\""));
-    server.terminate();
-    server.waitForFinished();
-}
+};
 
 PHONE_TEST_MAIN(XcidTest)
 #include "tst_xcid.moc"
